@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstddef>
+
+namespace bench {
+
+/// How often this thread has called operator new.
+[[nodiscard]] std::size_t allocationCount();
+
+} // namespace bench
