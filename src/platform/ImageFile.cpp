@@ -1,21 +1,27 @@
+// The two decoders are called directly. SDL_image expands a palette that has half-clear colours, at four times the
+// memory and half as much time again, and passes off a damaged JPEG as a whole one.
+
 #include "platform/ImageFile.h"
 
 #include "platform/AssetFolder.h"
 
-#include <SDL_image.h>
 #include <png.h>
+#include <turbojpeg.h>
 
 namespace platform {
 namespace {
 
-void requireDrawableSize(std::int64_t width, std::int64_t height)
+Surface blankSurface(int width, int height, Uint32 format)
 {
     constexpr int longestSide = 8192;
     if (width > longestSide || height > longestSide)
         throw BadFile("it is too large to draw");
+    Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, format));
+    if (!pixels)
+        throw BadFile(SDL_GetError());
+    return pixels;
 }
 
-/// SDL_image would expand a palette that has half-clear colours, at four times the memory and more time.
 Surface decodePng(const std::string& bytes)
 {
     png_image png{};
@@ -23,14 +29,11 @@ Surface decodePng(const std::string& bytes)
     const Owned<png_image, png_image_free> reading(&png);
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
         throw BadFile(png.message);
-    requireDrawableSize(png.width, png.height);
 
     const bool hasPalette = (png.format & PNG_FORMAT_FLAG_COLORMAP) != 0;
     png.format = hasPalette ? PNG_FORMAT_RGBA_COLORMAP : PNG_FORMAT_RGBA;
-    Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(png.width), static_cast<int>(png.height), 0,
-                                                  hasPalette ? SDL_PIXELFORMAT_INDEX8 : SDL_PIXELFORMAT_RGBA32));
-    if (!pixels)
-        throw BadFile(SDL_GetError());
+    Surface pixels = blankSurface(static_cast<int>(png.width), static_cast<int>(png.height),
+                                  hasPalette ? SDL_PIXELFORMAT_INDEX8 : SDL_PIXELFORMAT_RGBA32);
     SDL_Color* palette = hasPalette ? pixels->format->palette->colors : nullptr;
     if (!png_image_finish_read(&png, nullptr, pixels->pixels, pixels->pitch, palette))
         throw BadFile(png.message);
@@ -39,13 +42,19 @@ Surface decodePng(const std::string& bytes)
 
 Surface decodeJpeg(const std::string& bytes)
 {
-    // The decoder would fill in what is missing without a word, so the end mark is looked for after the last scan.
-    if (bytes.find("\xFF\xD9", bytes.rfind("\xFF\xDA")) == std::string::npos)
-        throw BadFile("it is cut short");
-    Surface pixels(IMG_Load_RW(streamOf(bytes), SDL_TRUE));
-    if (!pixels)
-        throw BadFile(IMG_GetError());
-    requireDrawableSize(pixels->w, pixels->h);
+    const Owned<void, tjDestroy> decoder(tjInitDecompress());
+    const auto* jpeg = reinterpret_cast<const unsigned char*>(bytes.data());
+    int width = 0;
+    int height = 0;
+    int sampling = 0;
+    int colourSpace = 0;
+    if (tjDecompressHeader3(decoder.get(), jpeg, bytes.size(), &width, &height, &sampling, &colourSpace) != 0)
+        throw BadFile(tjGetErrorStr2(decoder.get()));
+
+    Surface pixels = blankSurface(width, height, SDL_PIXELFORMAT_RGB24);
+    if (tjDecompress2(decoder.get(), jpeg, bytes.size(), static_cast<Uint8*>(pixels->pixels), width, pixels->pitch,
+                      height, TJPF_RGB, TJFLAG_STOPONWARNING) != 0)
+        throw BadFile(tjGetErrorStr2(decoder.get()));
     return pixels;
 }
 

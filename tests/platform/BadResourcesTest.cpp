@@ -15,6 +15,9 @@ void damage(const ScratchFolder& folder, const std::string& file, const std::str
     std::minstd_rand random;
     if (kind == "noise")
         std::ranges::generate(bytes, [&] { return static_cast<char>(random() >> 8U); });
+    else if (kind == "noise after a sound beginning")
+        std::generate(bytes.begin() + std::ssize(bytes) / 8, bytes.end() - 2,
+                      [&] { return static_cast<char>(random() >> 8U); });
     else
         bytes.resize(kind == "cut short" ? bytes.size() / 2 : 0);
     folder.write(file, bytes);
@@ -57,7 +60,8 @@ TEST_P(BadResources, EachIsNamedOnceAndPlayGoesOn)
         EXPECT_THAT(errors[index], HasSubstr(files[index]));
 }
 
-INSTANTIATE_TEST_SUITE_P(, BadResources, testing::Values("missing", "empty", "cut short", "noise"));
+INSTANTIATE_TEST_SUITE_P(, BadResources,
+                         testing::Values("missing", "empty", "cut short", "noise", "noise after a sound beginning"));
 
 TEST(ParticleFile, AnAbsurdValueIsNamedAndGivesNoBurst)
 {
