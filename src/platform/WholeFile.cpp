@@ -22,12 +22,15 @@ std::optional<std::string> readWholeFile(const fs::path& path)
     return bytes;
 }
 
-bool replaceWholeFile(const fs::path& path, const std::string& bytes)
+bool replaceWholeFile(fs::path path, const std::string& bytes)
 {
+    // A rename replaces whatever is there: a link, a device or a read-only file alike.
     std::error_code ignored;
-    // A rename would put a plain file in the place of a device such as /dev/null.
-    if (fs::exists(path, ignored) && !fs::is_regular_file(path, ignored))
-        return false;
+    if (fs::exists(path, ignored)) {
+        path = fs::canonical(path, ignored);
+        if (!fs::is_regular_file(path, ignored) || access(path.c_str(), W_OK) != 0)
+            return false;
+    }
     fs::create_directories(path.parent_path(), ignored);
 
     std::string draft = path.string() + ".XXXXXX";

@@ -10,6 +10,6 @@ namespace platform {
 [[nodiscard]] std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
 /// Leaves either the old file or the new one, never half of each, whenever the game or the machine stops.
-[[nodiscard]] bool replaceWholeFile(const std::filesystem::path& path, const std::string& bytes);
+[[nodiscard]] bool replaceWholeFile(std::filesystem::path path, const std::string& bytes);
 
 } // namespace platform

@@ -25,18 +25,39 @@ TEST(SettingsFile, AFlushedValueOutlastsTheRun)
     EXPECT_TRUE(log.takeEvents().empty());
 }
 
+TEST(SettingsFile, AFlushWritesThroughALink)
+{
+    const ScratchFolder folder;
+    driver::Recorder log;
+    folder.write("real", "");
+    std::filesystem::create_symlink("real", folder.path() / "link");
+
+    SettingsFile settings(folder.path() / "link", log);
+    settings.setBool("on", true);
+    settings.flush();
+    EXPECT_TRUE(SettingsFile(folder.path() / "real", log).getBool("on"));
+}
+
 TEST(SettingsFile, ADamagedFileReadsAsEmptyAndIsMendedByAFlush)
 {
     const ScratchFolder folder;
     driver::Recorder log;
-    for (const char* damage : {"", "\x01\xFF junk", "<plist><dict><key>on</key><true/>", "<plist><true/></plist>",
-                               "<plist><dict><key>on</key><string>yes</string></dict></plist>"}) {
+    std::string bottomless = "<plist><dict><key>on</key><true/><key>deep</key>";
+    for (const char* tag : {"<array>", "</array>"}) {
+        for (int level = 0; level < 100'000; ++level)
+            bottomless += tag;
+    }
+    bottomless += "</dict></plist>";
+
+    for (const std::string& damage :
+         Lines{"", "\x01\xFF junk", "<plist><dict><key>on</key><true/>", "<plist><true/></plist>",
+               "<plist><dict><key>on</key><string>yes</string></dict></plist>", bottomless}) {
         folder.write("settings", damage);
         SettingsFile settings(folder.path() / "settings", log);
-        EXPECT_FALSE(settings.getBool("on")) << damage;
+        EXPECT_FALSE(settings.getBool("on")) << damage.substr(0, 80);
         settings.setBool("on", true);
         settings.flush();
-        EXPECT_TRUE(SettingsFile(folder.path() / "settings", log).getBool("on")) << damage;
+        EXPECT_TRUE(SettingsFile(folder.path() / "settings", log).getBool("on")) << damage.substr(0, 80);
     }
 }
 
