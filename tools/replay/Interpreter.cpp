@@ -67,6 +67,15 @@ private:
     std::istringstream words_;
 };
 
+void savePng(SDL_Surface& picture, const std::string& file)
+{
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "wb");
+    const bool encoded = stream && IMG_SavePNG_RW(&picture, stream, SDL_FALSE) == 0;
+    // A full disk shows only when the file is closed.
+    if (!stream || SDL_RWclose(stream) != 0 || !encoded)
+        throw std::runtime_error("cannot write '" + file + "'");
+}
+
 /// Reads a command's arguments and returns the deed, so that nothing is done for a line that turns out to be bad.
 std::function<void()> parse(driver::Driver& game, const std::string& command, Words& words)
 {
@@ -94,12 +103,8 @@ std::function<void()> parse(driver::Driver& game, const std::string& command, Wo
         return [&game] { game.foreground(); };
     if (command == "tree")
         return [] {};
-    if (command == "shot") {
-        return [&game, file = words.fileName()] {
-            if (IMG_SavePNG(game.shot().get(), file.c_str()) != 0)
-                throw std::runtime_error("cannot write '" + file + "'");
-        };
-    }
+    if (command == "shot")
+        return [&game, file = words.fileName()] { savePng(*game.shot(), file); };
     throw std::runtime_error("'" + command + "' is not a command");
 }
 

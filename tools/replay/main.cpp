@@ -59,8 +59,9 @@ void play(const driver::Options& options, std::istream& script)
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         try {
-            if (const auto answer = replay::interpret(game, line))
-                std::cout << *answer << std::endl;
+            const auto answer = replay::interpret(game, line);
+            if (answer && !(std::cout << *answer << std::endl))
+                throw std::runtime_error("cannot write the answer");
         } catch (const std::runtime_error& fault) {
             throw std::runtime_error("line " + std::to_string(number) + ": " + fault.what());
         }
