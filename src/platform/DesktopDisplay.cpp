@@ -24,7 +24,7 @@ Window& DesktopDisplay::openView(const std::string& title, const engine::Surface
     if (screen_ == Screen::InMemory)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     else // Left to itself SDL would settle for a screen in memory, and the player would wait for a window in vain.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     // Tinted quads need no shaders, and compiling SDL's set of them takes several megabytes for good.
     SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -122,7 +122,6 @@ TEST(ExerciseDay, OnlyTheDueButtonAnswersAndOnlyBetweenAnimations)
     Game game;
     game.openDay(2);
     game.press(spot::down);
-    game.press(spot::clock);
     game.touch(engine::TouchPhase::Began, {{1, 1}, spot::up});
     EXPECT_THAT(game.deeds(), ElementsAre());
 

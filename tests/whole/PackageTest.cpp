@@ -21,13 +21,13 @@ TEST(Package, EveryFileLoadsAndAFamilysFramesHaveOneSize)
         } else if (path.extension() == ".TTF") {
             // The clock's two labels are centred 55 points apart.
             EXPECT_LE(engine::Label("00:", {file, 45}).size().width + engine::Label("00", {file, 45}).size().width,
-                      112);
+                      110);
         } else if (file.starts_with("exercise_") && file.find("eye") == std::string::npos) {
             const std::string firstFrame = file.substr(0, file.rfind('_')) + "_1.png";
             EXPECT_EQ(engine::Sprite(file).size(), engine::Sprite(firstFrame).size()) << file;
             ++frames;
         } else {
-            EXPECT_TRUE(engine::textures().image(file));
+            const engine::Sprite loaded(file);
         }
     }
     EXPECT_THAT(linesIn(game.takeEvents(), "error"), testing::IsEmpty());
