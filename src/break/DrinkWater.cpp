@@ -125,7 +125,6 @@ void DrinkWater::Offer(Sprite* button)
     button->run(repeatForever(Pulse(0.5s, 0.8, buttonScale)));
 }
 
-// The line is ready to paste into a layout.
 void DrinkWater::LogTouch(Vec2 windowPoint) const
 {
     engine::logger().debug("Item_1->setPosition(Point(this->GetPositionMin(Point(%0.f,%0.f))));", windowPoint.x,

@@ -2,22 +2,9 @@
 
 #include "platform/MutedStandardError.h"
 
-#include <malloc.h>
 #include <stdexcept>
 
 namespace platform {
-namespace {
-
-/// Every switch frees one screen's images and loads another's. Handing that memory back to the system in between, only
-/// to fault it in again page by page, would add half to the time that a switch takes.
-void keepFreedMemory()
-{
-    constexpr int severalScreens = 32 << 20;
-    mallopt(M_MMAP_THRESHOLD, severalScreens);
-    mallopt(M_TRIM_THRESHOLD, severalScreens);
-}
-
-} // namespace
 
 Window& DesktopDisplay::openView(const std::string& title, const engine::SurfaceAttributes& surface)
 {
@@ -30,8 +17,6 @@ Window& DesktopDisplay::openView(const std::string& title, const engine::Surface
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-
-    keepFreedMemory();
 
     const MutedStandardError muted;
     if (!video_.emplace(SDL_INIT_VIDEO).isStarted())
