@@ -71,11 +71,8 @@ void ExerciseDay::PlayStep(Sprite* button, Sprite* hint, FrameGroup frames)
         pressed->run(Pulse(0.1s, 0.65, exerciseButtonScale));
 
     TouchEnable(false);
-    // Each image is read when it is due. Reading four at the tap would take half a frame.
-    std::vector<Action> movement;
-    for (const std::string& image : FigureImages(profile.frameFamily, frames))
-        movement.push_back(sequence(call([this, image] { figure->setImage(image); }), delay(0.1s)));
-    figure->run(sequence(sequence(std::move(movement)), UnlockStep()));
+    // Reading all of a step's images at the tap would crowd them into one frame.
+    figure->run(sequence(animate(0.1s, FigureImages(profile.frameFamily, frames), Loading::WhenDue), UnlockStep()));
 }
 
 // As an action the progress step comes before the next frame's clock tick, so a last-moment cycle still counts.

@@ -24,8 +24,10 @@ using namespace std::chrono_literals;
 [[nodiscard]] Action scaleTo(Seconds duration, float target);
 /// Clockwise.
 [[nodiscard]] Action rotateBy(Seconds duration, float degrees);
-/// Shows each image in turn on a sprite and leaves it on the last. The images are loaded now.
-[[nodiscard]] Action animate(Seconds perImage, const std::vector<std::string>& images);
+
+enum class Loading { Now, WhenDue };
+/// Shows each image in turn on a sprite and leaves it on the last.
+[[nodiscard]] Action animate(Seconds perImage, const std::vector<std::string>& images, Loading loading = Loading::Now);
 
 [[nodiscard]] Action show();
 [[nodiscard]] Action hide();

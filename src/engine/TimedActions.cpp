@@ -106,14 +106,19 @@ private:
 
 class Animate final : public Timed {
 public:
-    Animate(Seconds perImage, const std::vector<std::string>& images)
+    Animate(Seconds perImage, const std::vector<std::string>& images, Loading loading)
         : Timed(perImage * images.size()), perImage_(perImage)
     {
         for (const std::string& image : images)
-            frames_.push_back(textures().image(image));
+            frames_.push_back({image, loading == Loading::Now ? textures().image(image) : nullptr});
     }
 
 private:
+    struct Frame {
+        std::string image;
+        SharedTexture texture;
+    };
+
     void apply(Node& node, float progress) override
     {
         auto* sprite = dynamic_cast<Sprite*>(&node);
@@ -121,11 +126,14 @@ private:
             return;
         const std::size_t last = frames_.size() - 1;
         const auto index = progress < 1 ? static_cast<std::size_t>((elapsed() + roundingError) / perImage_) : last;
-        sprite->setTexture(frames_[std::min(index, last)]);
+        Frame& frame = frames_[std::min(index, last)];
+        if (!frame.texture)
+            frame.texture = textures().image(frame.image);
+        sprite->setTexture(frame.texture);
     }
 
     Seconds perImage_;
-    std::vector<SharedTexture> frames_;
+    std::vector<Frame> frames_;
 };
 
 } // namespace
@@ -160,9 +168,9 @@ Action rotateBy(Seconds duration, float degrees)
     return std::make_unique<Rotate>(duration, degrees);
 }
 
-Action animate(Seconds perImage, const std::vector<std::string>& images)
+Action animate(Seconds perImage, const std::vector<std::string>& images, Loading loading)
 {
-    return std::make_unique<Animate>(perImage, images);
+    return std::make_unique<Animate>(perImage, images, loading);
 }
 
 } // namespace engine::actions
