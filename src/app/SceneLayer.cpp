@@ -6,6 +6,16 @@
 
 using namespace engine::actions;
 
+namespace {
+
+/// Only the first touch of an event counts.
+Vec2 WindowPointOf(engine::Touches touches)
+{
+    return engine::runner().toWindowPoint(touches.front());
+}
+
+} // namespace
+
 SceneLayer::SceneLayer(int burstZ) : winSize(engine::runner().windowSize()), burstZ(burstZ) {}
 
 bool SceneLayer::init()
@@ -14,8 +24,8 @@ bool SceneLayer::init()
         return false;
 
     touchListener = listen({
-        .began = [this](engine::Touches touches) { TouchesBegan(touches); },
-        .moved = [this](engine::Touches touches) { TouchesMoved(touches); },
+        .began = [this](engine::Touches touches) { TouchBegan(WindowPointOf(touches)); },
+        .moved = [this](engine::Touches touches) { TouchMoved(LayerPointOf(WindowPointOf(touches))); },
         .ended = nullptr, // Lifting a finger means nothing on any screen.
     });
     scaleX = winSize.width / designSize.width;
@@ -106,11 +116,10 @@ void SceneLayer::TouchEnable(bool enabled)
     touchListener->enabled = enabled;
 }
 
-void SceneLayer::TouchesBegan(engine::Touches touches)
+void SceneLayer::TouchBegan(Vec2 windowPoint)
 {
-    const Vec2 windowPoint = engine::runner().toWindowPoint(touches.front());
     LogTouch(windowPoint);
-    touchPoint = LayerPointOf(touches);
+    touchPoint = LayerPointOf(windowPoint);
     BeforeHitTests(windowPoint);
     TouchOnSprite();
 }
@@ -120,9 +129,8 @@ void SceneLayer::LogTouch(Vec2 windowPoint) const
     engine::logger().debug("X=%f ,Y=%f", windowPoint.x, windowPoint.y);
 }
 
-Vec2 SceneLayer::LayerPointOf(engine::Touches touches) const
+Vec2 SceneLayer::LayerPointOf(Vec2 windowPoint) const
 {
-    const Vec2 windowPoint = engine::runner().toWindowPoint(touches.front());
     return toLocal(windowPoint).value_or(windowPoint);
 }
 

@@ -70,9 +70,6 @@ protected:
     [[nodiscard]] bool IsHitAndLit(const Node* button) const;
     static constexpr std::uint8_t litOpacity = 255;
 
-    /// The first touch of an event, which is the only one that counts, as a layer point.
-    [[nodiscard]] Vec2 LayerPointOf(engine::Touches touches) const;
-
     const engine::Size winSize;
     float scaleX = 0;
     float scaleY = 0;
@@ -83,8 +80,9 @@ protected:
     engine::ParticleSystem* lastParticle = nullptr;
 
 private:
-    void TouchesBegan(engine::Touches touches);
-    virtual void TouchesMoved(engine::Touches /*touches*/) {}
+    [[nodiscard]] Vec2 LayerPointOf(Vec2 windowPoint) const;
+    void TouchBegan(Vec2 windowPoint);
+    virtual void TouchMoved(Vec2 /*layerPoint*/) {}
     virtual void LogTouch(Vec2 windowPoint) const;
     /// Runs once `touchPoint` is stored, ahead of the hit tests.
     virtual void BeforeHitTests(Vec2 /*windowPoint*/) {}

@@ -151,12 +151,12 @@ void DrinkWater::Take(Sprite* item, Sprite* button)
 }
 
 // A held item stays held when the finger lifts, and jumps to the next one that moves.
-void DrinkWater::TouchesMoved(engine::Touches touches)
+void DrinkWater::TouchMoved(Vec2 layerPoint)
 {
     if (breakStage == BreakStage::TowelHeld)
-        DragTowel(LayerPointOf(touches));
+        DragTowel(layerPoint);
     else if (breakStage == BreakStage::BottleHeld)
-        DragBottle(LayerPointOf(touches));
+        DragBottle(layerPoint);
 }
 
 void DrinkWater::DragTowel(Vec2 point)

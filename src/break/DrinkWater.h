@@ -31,7 +31,7 @@ private:
 
     void LogTouch(Vec2 windowPoint) const override;
     void TouchOnSprite() override;
-    void TouchesMoved(engine::Touches touches) override;
+    void TouchMoved(Vec2 layerPoint) override;
     void Take(Sprite* item, Sprite* button);
 
     void DragTowel(Vec2 point);
