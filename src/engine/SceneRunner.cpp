@@ -50,6 +50,7 @@ void SceneRunner::draw()
     if (picture() == shown_ && !view_->needsRedraw())
         return;
     std::swap(picture_, shown_);
+    // Lets go of the last picture's textures before the new ones are uploaded.
     picture_.reset(windowSize());
     view_->present(shown_);
 }

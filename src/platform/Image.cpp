@@ -54,11 +54,11 @@ Image::Image(std::string name, Surface pixels, float pixelsPerPoint, const SDL_R
       pixels_(std::move(pixels)), ink_(ink)
 {}
 
-SDL_Texture* Image::uploaded(SDL_Renderer& renderer)
+void Image::uploadTo(SDL_Renderer& renderer)
 {
     const Surface pixels = std::move(pixels_);
     if (!pixels)
-        return texture_.get();
+        return;
 
     const SDL_Rect part = isOneColour(*pixels) ? SDL_Rect{0, 0, 1, 1} : ink_;
     texture_.reset(SDL_CreateTexture(&renderer, uploadFormat, SDL_TEXTUREACCESS_STATIC, part.w, part.h));
@@ -69,7 +69,6 @@ SDL_Texture* Image::uploaded(SDL_Renderer& renderer)
         SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
 
     upload(*pixels, part, texture_.get(), premultiplied_);
-    return texture_.get();
 }
 
 } // namespace platform

@@ -15,7 +15,9 @@ public:
     Image(std::string name, Surface pixels, float pixelsPerPoint, const SDL_Rect& ink);
 
     /// Uploads the pixels on the first call. The renderer is always the same one, and outlives the image.
-    SDL_Texture* uploaded(SDL_Renderer& renderer);
+    void uploadTo(SDL_Renderer& renderer);
+    /// Null until it has been uploaded.
+    [[nodiscard]] SDL_Texture* sdl() const { return texture_.get(); }
     /// Whether the upload's colours are multiplied by their alpha, as a tint must then be too.
     [[nodiscard]] bool isPremultiplied() const { return premultiplied_; }
 

@@ -8,7 +8,7 @@ namespace platform {
 inline constexpr Uint32 uploadFormat = SDL_PIXELFORMAT_RGBA32;
 
 /// The box round all that is not see-through, with a clear pixel to spare for smooth edges. Never empty.
-/// A figure's frames share one size and are half empty, so this halves their memory and the work of drawing them.
+/// A figure's frames share one size and are largely empty, so this saves memory and the work of drawing them.
 [[nodiscard]] SDL_Rect findInk(const SDL_Surface& pixels);
 
 /// Whether every pixel is the same, so that a single one will do for a texture.

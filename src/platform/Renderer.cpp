@@ -36,7 +36,7 @@ Renderer::Renderer(SDL_Window& window) : renderer_(SDL_CreateRenderer(&window, -
 void Renderer::draw(const engine::DrawList& list)
 {
     for (const engine::DrawList::Batch& batch : list.batches())
-        static_cast<Image&>(*batch.texture).uploaded(*renderer_);
+        static_cast<Image&>(*batch.texture).uploadTo(*renderer_);
 
     const SDL_Rect output = outputArea();
     const SDL_Rect viewport =
@@ -62,9 +62,9 @@ void Renderer::draw(const engine::DrawList& list)
     }
 }
 
-void Renderer::drawBatch(Image& image, std::span<const engine::DrawList::Quad> quads, const engine::Transform& toPixels)
+void Renderer::drawBatch(const Image& image, std::span<const engine::DrawList::Quad> quads,
+                         const engine::Transform& toPixels)
 {
-    SDL_Texture* texture = image.uploaded(*renderer_);
     vertices_.clear();
     for (const engine::DrawList::Quad& quad : quads) {
         for (const std::size_t corner : twoTriangles) {
@@ -73,7 +73,7 @@ void Renderer::drawBatch(Image& image, std::span<const engine::DrawList::Quad> q
             vertices_.push_back({{pixel.x, pixel.y}, tint(colour, image.isPremultiplied()), {source.x, 1 - source.y}});
         }
     }
-    SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    SDL_RenderGeometry(renderer_.get(), image.sdl(), vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
 Surface Renderer::readPixels()

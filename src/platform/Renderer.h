@@ -23,7 +23,8 @@ public:
 
 private:
     [[nodiscard]] SDL_Rect outputArea() const;
-    void drawBatch(Image& image, std::span<const engine::DrawList::Quad> quads, const engine::Transform& toPixels);
+    void drawBatch(const Image& image, std::span<const engine::DrawList::Quad> quads,
+                   const engine::Transform& toPixels);
 
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     std::vector<SDL_Vertex> vertices_;

@@ -41,9 +41,7 @@ TEST_P(BadResources, EachIsNamedOnceAndPlayGoesOn)
     // Two days, so that every file is asked for again after a purge.
     testing::internal::CaptureStderr();
     Game game({.assets = folder.path()});
-    game.reachTitle();
-    game.reachChooser();
-    game.chooseDay(2);
+    game.reachDay(2);
     for (int day = 2; day <= 3; ++day) {
         game.winDay();
         EXPECT_THAT(game.burstPoints(), ElementsAre());

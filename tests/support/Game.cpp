@@ -19,8 +19,7 @@ void Game::openChooser()
 
 void Game::openDay(int day)
 {
-    openChooser();
-    chooseDay(day);
+    reachDay(day);
     takeEvents();
 }
 

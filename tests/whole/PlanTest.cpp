@@ -3,9 +3,7 @@
 TEST(Plan, IsPlayedFromLaunchBackToTheChooserByTouchesAlone)
 {
     Game game;
-    game.reachTitle();
-    game.reachChooser();
-    game.chooseDay(1);
+    game.reachDay(1);
 
     Lines scenes{"LoadingScreen", "MainMenu", "ChooseBunch"};
     const Lines praises{"Great.png", "Fantastic.png", "Excellent.png"};

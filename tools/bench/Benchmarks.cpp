@@ -26,13 +26,6 @@ void reportMean(benchmark::State& state, const char* name, double sum)
     state.counters[name] = {sum, benchmark::Counter::kAvgIterations};
 }
 
-void openDay(Player& game, int day)
-{
-    game.reachTitle();
-    game.reachChooser();
-    game.chooseDay(day);
-}
-
 /// A frame of the game's loop, short of what the renderer does with the draw list.
 void runFrame(Player& game)
 {
@@ -44,7 +37,7 @@ void runFrame(Player& game)
 void uploadOnLoad(Player& game, std::vector<std::string>& files)
 {
     game.watchImages([&renderer = game.renderer().sdl(), &files](platform::Image& image) {
-        image.uploaded(renderer);
+        image.uploadTo(renderer);
         files.push_back(image.name());
     });
 }
@@ -90,7 +83,7 @@ void firstTaps(benchmark::State& state, int day)
         Player game;
         std::vector<std::string> files;
         uploadOnLoad(game, files);
-        openDay(game, day);
+        game.reachDay(day);
 
         Seconds slowestFrame{};
         Seconds costliestTap{};
@@ -119,7 +112,7 @@ void firstTaps(benchmark::State& state, int day)
 void busiestFrame(benchmark::State& state)
 {
     Player game;
-    openDay(game, 3);
+    game.reachDay(3);
     game.winDay();
 
     Seconds sum{};

@@ -53,6 +53,13 @@ void Player::wait(engine::Seconds time)
     step(static_cast<int>(std::lround(time / frameTime)));
 }
 
+void Player::reachDay(int day)
+{
+    reachTitle();
+    reachChooser();
+    chooseDay(day);
+}
+
 void Player::reachTitle()
 {
     wait(2.5s);

@@ -42,6 +42,9 @@ public:
     void press(engine::Vec2 designPoint) { tap(toWindow(designPoint)); }
     void dragTo(engine::Vec2 designPoint) { touch(engine::TouchPhase::Moved, {toWindow(designPoint)}); }
 
+    /// From the launch to the day's first frame.
+    void reachDay(int day);
+
     // Each goes on from where the one before leaves off.
     void reachTitle();
     /// Ends in the chooser's first frame.
